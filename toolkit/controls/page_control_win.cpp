@@ -110,19 +110,6 @@ LRESULT TabSheet::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
     }
 }
 
-void TabStrip::create(const Bounds& bounds, HWND parent) {
-    create_native(WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPSIBLINGS, 0, bounds, parent);
-}
-
-bool TabStrip::notification(UINT message, WPARAM, LPARAM lparam, LRESULT& result) {
-    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lparam)->code == TCN_SELCHANGE) {
-        if (on_change) on_change();
-        result = 0;
-        return true;
-    }
-    return false;
-}
-
 void PageControl::create(const Bounds& bounds, HWND parent) {
     host_ = parent;
     bounds_ = bounds;

@@ -8,6 +8,7 @@
 
 #include "toolkit/controls/control_win.h"
 #include "toolkit/controls/speed_button_win.h"
+#include "toolkit/controls/tab_strip_win.h"
 #include "toolkit/controls/tool_tip_win.h"
 
 namespace tolsy {
@@ -39,15 +40,6 @@ class TabSheet : public Container {
     SpeedButton* pressed_ = nullptr;
     ToolTip tool_tip_;
     HWND tool_tip_owner_ = nullptr;  // set while the tool-tips wait for the sheet to show
-};
-
-class TabStrip : public NativeControl {
-  public:
-    void create(const Bounds& bounds, HWND parent);
-    std::function<void()> on_change;
-
-  protected:
-    bool notification(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
 };
 
 // The page control has no window of its own: its tab row and its pages lie on the window it is

@@ -9,6 +9,7 @@
 #include "base/windows1252_win.h"
 #include "support/driver_win.h"
 #include "toolkit/components/binary_stream.h"
+#include "toolkit/controls/tab_strip_win.h"
 
 namespace e2e {
 
@@ -176,7 +177,7 @@ void put_clipboard_unicode(HWND owner, const std::wstring& text) {
 
 ComposerWindow::ComposerWindow(HWND main_window) : main_(main_window) {
     // The page control's tab row is our first child window; the pages lie beside it.
-    const std::vector<HWND> tab_rows = children_of_class(main_, WC_TABCONTROLW);
+    const std::vector<HWND> tab_rows = children_of_class(main_, tolsy::kTabRowClass);
     if (tab_rows.empty()) throw std::runtime_error("no page control");
     tabs_ = tab_rows.front();
     const HWND first_page = page(0);

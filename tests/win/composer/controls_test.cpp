@@ -1,6 +1,7 @@
 // The Win32 controls on their own: what runs a handler and what does not, how they answer the
 // platform, and the CF_TEXT writer with a free and a held clipboard.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -377,6 +378,77 @@ TEST_F(Controls, PageControlShowsOnePageMadeAtItsFirstShowingAndIgnoresBadIndexe
     pages.set_active_page_index(5);
     pages.set_active_page_index(-1);
     EXPECT_EQ(pages.active_page_index(), 1);
+}
+
+// The tab row is our own window: it answers the platform tab control's questions (from the skin,
+// and from tests outside the process) and chooses a page for a click and the keys, telling the
+// page control through the parent, as the platform's control did.
+TEST_F(Controls, TabRowAnswersAsThePlatformsAndChoosesByClickAndKeys) {
+    PageControl pages;
+    pages.create({0, 0, 300, 150}, parent());
+    for (const char* caption : {"One", "Two", "Three"}) pages.add_page(caption);
+    const HWND tabs = pages.tabs().handle();
+    EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 3);
+    wchar_t text[8] = {};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 4;  // "Three" cut to fit, ended
+    EXPECT_TRUE(SendMessageW(tabs, TCM_GETITEMW, 2, reinterpret_cast<LPARAM>(&item)));
+    EXPECT_STREQ(text, L"Thr");
+    EXPECT_FALSE(SendMessageW(tabs, TCM_GETITEMW, 3, reinterpret_cast<LPARAM>(&item)));
+
+    // The tabs follow one another from the row's corner; the pages lie below them.
+    RECT first{}, second{};
+    SendMessageW(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+    SendMessageW(tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+    EXPECT_EQ(first.left, 2);
+    EXPECT_EQ(first.top, 2);
+    EXPECT_EQ(second.left, first.right);
+    EXPECT_GE(first.right - first.left, 54);
+    RECT area{0, 0, 300, 150};
+    SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    EXPECT_EQ(area.top, first.bottom + 2);
+    RECT page;
+    GetWindowRect(pages.page(0).handle(), &page);
+    MapWindowPoints(nullptr, parent(), reinterpret_cast<POINT*>(&page), 2);
+    EXPECT_EQ(page.top, area.top);
+    TCHITTESTINFO hit{{second.left + 1, second.top + 1}, 0};
+    EXPECT_EQ(SendMessageW(tabs, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)), 1);
+    EXPECT_EQ(hit.flags, static_cast<UINT>(TCHT_ONITEM));
+    hit.pt = {second.left + 1, second.bottom};
+    EXPECT_EQ(SendMessageW(tabs, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)), -1);
+    EXPECT_EQ(hit.flags, static_cast<UINT>(TCHT_NOWHERE));
+
+    int changes = 0;
+    const auto shown = pages.tabs().on_change;
+    pages.tabs().on_change = [&] {
+        ++changes;
+        shown();
+    };
+    const auto click_at = [&](const RECT& r) {
+        SendMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.left + 5, r.top + 5));
+        SendMessageW(tabs, WM_LBUTTONUP, 0, MAKELPARAM(r.left + 5, r.top + 5));
+    };
+    click_at(second);
+    EXPECT_EQ(GetFocus(), tabs);
+    EXPECT_EQ(pages.active_page_index(), 1);
+    EXPECT_NE(pages.page(1).handle(), nullptr) << "the page chosen is made and shown";
+    click_at(second);  // the chosen tab again: nothing changes
+    EXPECT_EQ(changes, 1);
+    const struct {
+        WPARAM key;
+        int page;
+    } keys[] = {{VK_RIGHT, 2}, {VK_RIGHT, 2}, {VK_HOME, 0}, {VK_LEFT, 0}, {VK_END, 2}, {VK_UP, 1}};
+    for (const auto& k : keys) {
+        SendMessageW(tabs, WM_KEYDOWN, k.key, 0);
+        EXPECT_EQ(pages.active_page_index(), k.page) << "key " << k.key;
+    }
+    EXPECT_EQ(changes, 5);
+    // The program's choice tells no one, as the platform's control.
+    pages.set_active_page_index(2);
+    EXPECT_EQ(changes, 5);
+    EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 2);
 }
 
 class Clipboard : public Controls {};
