@@ -1,6 +1,5 @@
 // Program entry: the start-up sequence of Framewright.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <memory>
 
@@ -13,9 +12,6 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::wstring startup_log = tolsy::begin_startup_log();
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-    tolsy::startup_marks::mark("common controls");
 
     tolsy::Application& app = tolsy::Application::instance();
     app.set_title("Tolsy");

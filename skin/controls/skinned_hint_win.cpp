@@ -14,8 +14,8 @@ namespace tolsy {
 
 namespace {
 
-constexpr UINT_PTR kHintSubclassId = 0x48494E54;  // "HINT"
-// Marks a tool-tip window already painted from the theme.
+// On a tool-tip window painted from the theme: the tool-tip's own procedure, which ours passes
+// on to.
 constexpr wchar_t kSkinnedMark[] = L"TolsySkinnedHint";
 
 // The whole tool-tip as the theme paints it, and where its client area lies in it; empty when
@@ -66,8 +66,9 @@ bool paint_client(HWND tip) {
     return true;
 }
 
-LRESULT CALLBACK hint_proc(HWND tip, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                           DWORD_PTR) {
+LRESULT CALLBACK hint_proc(HWND tip, UINT message, WPARAM wparam, LPARAM lparam) {
+    const auto own = reinterpret_cast<WNDPROC>(GetPropW(tip, kSkinnedMark));
+    if (own == nullptr) return DefWindowProcW(tip, message, wparam, lparam);
     // No exception may leave a window procedure: on one, the platform paints.
     try {
         switch (message) {
@@ -82,14 +83,14 @@ LRESULT CALLBACK hint_proc(HWND tip, UINT message, WPARAM wparam, LPARAM lparam,
                 break;
             case WM_NCDESTROY:
                 RemovePropW(tip, kSkinnedMark);
-                RemoveWindowSubclass(tip, &hint_proc, kHintSubclassId);
+                SetWindowLongPtrW(tip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
                 break;
             default:
                 break;
         }
     } catch (...) {
     }
-    return DefSubclassProc(tip, message, wparam, lparam);
+    return CallWindowProcW(own, tip, message, wparam, lparam);
 }
 
 // The hint's font as a platform font, made once and kept for the run (tool-tips borrow it).
@@ -114,8 +115,9 @@ void skin_tool_tip(HWND tip) {
     if (tip == nullptr || GetPropW(tip, kSkinnedMark) != nullptr) return;
     TTeSkinFile* theme = current_skin();
     if (theme == nullptr || theme->theme_object(kDefaultThemeObject, kSlotHint) == nullptr) return;
-    if (!SetWindowSubclass(tip, &hint_proc, kHintSubclassId, 0)) return;
-    SetPropW(tip, kSkinnedMark, reinterpret_cast<HANDLE>(1));
+    const auto own = reinterpret_cast<HANDLE>(GetWindowLongPtrW(tip, GWLP_WNDPROC));
+    if (own == nullptr || !SetPropW(tip, kSkinnedMark, own)) return;
+    SetWindowLongPtrW(tip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&hint_proc));
     // Sized for the hint's font and text margins, so that the text fits the picture.
     if (HFONT font = hint_font_handle(*theme))
         SendMessageW(tip, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "base/system_library_win.h"
+
 namespace tolsy {
 
 namespace {
@@ -18,6 +20,19 @@ TOOLINFOW tool_info(HWND window, UINT tool_id) {
     info.uId = tool_id;
     return info;
 }
+
+// The common controls library, loaded with the first tool-tip rather than with the program:
+// linked in, it loads before the program's entry and registers every class it has, and nothing
+// the program shows at start-up needs it. Kept for the rest of the run.
+bool common_controls_ready() {
+    static const bool ready = [] {
+        using Init = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+        const auto init = system_function<Init>(L"comctl32.dll", "InitCommonControlsEx");
+        const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
+        return init != nullptr && init(&classes) != FALSE;
+    }();
+    return ready;
+}
 }  // namespace
 
 ToolTip::~ToolTip() {
@@ -25,6 +40,7 @@ ToolTip::~ToolTip() {
 }
 
 void ToolTip::create(HWND owner) {
+    if (!common_controls_ready()) throw std::runtime_error("Cannot create tool-tip");
     handle_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
