@@ -75,8 +75,8 @@ void PushButton::draw_glyph(HDC dc, int x, int y, bool disabled) const {
     UniqueMemoryDc memory(CreateCompatibleDC(dc));
     SelectObjectScope select(memory.get(), glyph_bitmap_.get());
     const int source_x = disabled && glyph_.width() >= 2 * kGlyphSize ? kGlyphSize : 0;
-    TransparentBlt(dc, x, y, kGlyphSize, kGlyphSize, memory.get(), source_x, 0, kGlyphSize,
-                   kGlyphSize, kKeyColor);
+    GdiTransparentBlt(dc, x, y, kGlyphSize, kGlyphSize, memory.get(), source_x, 0, kGlyphSize,
+                      kGlyphSize, kKeyColor);
 }
 
 void PushButton::draw(const DRAWITEMSTRUCT& di) {
