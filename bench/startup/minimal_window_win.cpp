@@ -5,20 +5,18 @@
 // names, if any, for the benchmark to set beside tolsy.exe's steps.
 //
 // Built with TOLSY_STARTUP_FLOOR it is the floor window instead: the same window, plus what
-// tolsy.exe cannot leave out of its start-up whatever it does with the rest, the common controls
-// library (the real tab row needs it before the first paint), a tab control with the main
-// window's three tabs and the help viewer library, loaded at start-up by design and, as
-// tolsy.exe does, on a thread of its own once the window has painted. Set beside the minimal
-// window, it says how near the minimal window tolsy.exe can come at best.
+// tolsy.exe cannot leave out of its start-up whatever it does with the rest: a tab row where
+// the main window's page control lies, a child window of its own class painting the three tabs
+// (as tolsy.exe's own tab row, without the common controls library), and the help viewer
+// library, loaded at start-up by design and, as tolsy.exe does, on a thread of its own once the
+// window has painted. It is linked with tolsy.exe's manifest. Set beside the minimal window, it
+// says how near the minimal window tolsy.exe can come at best.
 //
 // Built with TOLSY_STARTUP_HELP it is the help window: the minimal window that also loads the
 // help viewer library before making its window, and nothing else (no manifest, no common
 // controls of its own): what that one load costs a fresh process when it stands before the
 // first paint, with the libraries it brings in (the common controls and OLE among them).
 #include <windows.h>
-#ifdef TOLSY_STARTUP_FLOOR
-#include <commctrl.h>
-#endif
 
 #include <cstdio>
 #include <utility>
@@ -74,6 +72,32 @@ void load_help_beside() {
     if (thread != nullptr) CloseHandle(thread);
 }
 
+#ifdef TOLSY_STARTUP_FLOOR
+// The tab row: three raised tabs over a raised frame, the first chosen.
+LRESULT CALLBACK tabs_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message != WM_PAINT) return DefWindowProcW(window, message, wparam, lparam);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    RECT r;
+    GetClientRect(window, &r);
+    FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+    RECT frame{r.left + 2, r.top + 19, r.right - 2, r.bottom - 2};
+    DrawEdge(dc, &frame, EDGE_RAISED, BF_RECT | BF_SOFT);
+    SetBkMode(dc, TRANSPARENT);
+    SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    const wchar_t* captions[] = {L"Tolerance", L"Symbols", L"Symbols2"};
+    RECT tab{r.left + 2, r.top + 2, r.left + 63, r.top + 19};
+    for (const wchar_t* caption : captions) {
+        DrawEdge(dc, &tab, EDGE_RAISED, BF_LEFT | BF_TOP | BF_RIGHT | BF_SOFT);
+        RECT text = tab;
+        DrawTextW(dc, caption, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        OffsetRect(&tab, tab.right - tab.left, 0);
+    }
+    EndPaint(window, &ps);
+    return 0;
+}
+#endif
+
 LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_PAINT: {
@@ -100,10 +124,6 @@ LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     QueryPerformanceCounter(&g_entry);
-#ifdef TOLSY_STARTUP_FLOOR
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-#endif
 #ifdef TOLSY_STARTUP_HELP
     load_help();
 #endif
@@ -124,16 +144,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
                                   nullptr, nullptr, instance, nullptr);
 #ifdef TOLSY_STARTUP_FLOOR
     // The main window's page control, where it lies.
-    HWND tabs = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 5, 0,
-                                381, 153, window, nullptr, instance, nullptr);
-    const wchar_t* captions[] = {L"Tolerance", L"Symbols", L"Symbols2"};
-    for (int i = 0; i < 3; ++i) {
-        TCITEMW item{};
-        item.mask = TCIF_TEXT;
-        item.pszText = const_cast<wchar_t*>(captions[i]);
-        SendMessageW(tabs, TCM_INSERTITEMW, static_cast<WPARAM>(i),
-                     reinterpret_cast<LPARAM>(&item));
-    }
+    WNDCLASSW tabs_class{};
+    tabs_class.lpfnWndProc = tabs_proc;
+    tabs_class.hInstance = instance;
+    tabs_class.hCursor = wc.hCursor;
+    tabs_class.lpszClassName = L"TolsyFloorTabs";
+    RegisterClassW(&tabs_class);
+    CreateWindowExW(0, tabs_class.lpszClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 5, 0, 381,
+                    153, window, nullptr, instance, nullptr);
 #endif
     QueryPerformanceCounter(&g_created);
     ShowWindow(window, show);
