@@ -1,6 +1,7 @@
 #include "skin/controls/skinned_boxes_win.h"
 
 #include "picture/put_picture_win.h"
+#include "picture/rect_win.h"
 #include "skin/controls/control_paint.h"
 
 namespace tolsy {
@@ -8,10 +9,6 @@ namespace tolsy {
 namespace {
 void repaint(HWND window) {
     if (window) InvalidateRect(window, nullptr, FALSE);
-}
-
-Rect rect_of(const RECT& r) {
-    return {r.left, r.top, r.right, r.bottom};
 }
 }  // namespace
 

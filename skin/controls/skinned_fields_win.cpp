@@ -5,16 +5,13 @@
 
 #include "base/windows1252_win.h"
 #include "picture/put_picture_win.h"
+#include "picture/rect_win.h"
 #include "skin/controls/control_paint.h"
 #include "skin/paint/paint.h"
 
 namespace tolsy {
 
 namespace {
-
-Rect rect_of(const RECT& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
 
 // Lets the platform paint the control into a scratch surface of its client size, so that it
 // does whatever it does while painting (its notifications, its flags) without touching the

@@ -28,18 +28,9 @@ class SettingScope {
     bool previous_;
 };
 
-// The lists' window class; the object answers all its messages through the subclassing every
-// control gets, so the class itself only needs the platform's default.
+// The lists' window class.
 const wchar_t* list_class() {
-    static const bool registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = &DefWindowProcW;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = kListClass;
-        return RegisterClassExW(&wc) != 0;
-    }();
+    static const bool registered = register_control_class(kListClass);
     (void)registered;
     return kListClass;
 }

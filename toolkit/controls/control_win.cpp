@@ -34,6 +34,16 @@ int next_control_id() {
     return next++;
 }
 
+bool register_control_class(const wchar_t* name) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = name;
+    return RegisterClassExW(&wc) != 0;
+}
+
 NativeControl::~NativeControl() {
     if (handle_) {
         subclassed().set(handle_, {nullptr, previous_});

@@ -27,6 +27,11 @@ struct Bounds {
 // the default button find exactly one control.
 int next_control_id();
 
+// Registers a window class of our own for a control whose object answers all its messages
+// through the subclassing every control gets (NativeControl), so that the class only needs the
+// platform's default procedure. Call once per name; false when the platform refused it.
+bool register_control_class(const wchar_t* name);
+
 class NativeControl : public MessageReflector {
   public:
     NativeControl() = default;

@@ -7,31 +7,16 @@
 #include <optional>
 #include <utility>
 
+#include "picture/rect_win.h"
+
 namespace tolsy {
 
 namespace {
-// The row answers all its messages through the subclassing every control gets, so the class
-// itself only needs the platform's default.
+// The tab row's window class.
 const wchar_t* tab_row_class() {
-    static const bool registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = &DefWindowProcW;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = kTabRowClass;
-        return RegisterClassExW(&wc) != 0;
-    }();
+    static const bool registered = register_control_class(kTabRowClass);
     (void)registered;
     return kTabRowClass;
-}
-
-RECT to_rect(const Rect& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
-
-Rect from_rect(const RECT& r) {
-    return {r.left, r.top, r.right, r.bottom};
 }
 
 std::optional<TabKey> tab_key(WPARAM key) {
@@ -178,7 +163,7 @@ LRESULT TabStrip::control_message(UINT message, WPARAM wparam, LPARAM lparam) {
             const int index = static_cast<int>(wparam);
             if (r == nullptr || index < 0 || index >= static_cast<int>(captions_.size()))
                 return FALSE;
-            *r = to_rect(row().tab(index));
+            *r = win_rect(row().tab(index));
             return TRUE;
         }
         case TCM_HITTEST: {
@@ -191,8 +176,8 @@ LRESULT TabStrip::control_message(UINT message, WPARAM wparam, LPARAM lparam) {
         case TCM_ADJUSTRECT: {
             auto* r = reinterpret_cast<RECT*>(lparam);
             if (r == nullptr) return 0;
-            *r = to_rect(wparam != 0 ? row().row_around(from_rect(*r))
-                                     : row().page_area(from_rect(*r)));
+            *r = win_rect(wparam != 0 ? row().row_around(rect_of(*r))
+                                      : row().page_area(rect_of(*r)));
             return 0;
         }
         default:
@@ -218,7 +203,7 @@ void TabStrip::paint_plain(HDC dc) {
     GetClientRect(handle(), &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     const TabRow& tabs = row();
-    RECT frame = to_rect(tabs.page_area(from_rect(client)));
+    RECT frame = win_rect(tabs.page_area(rect_of(client)));
     InflateRect(&frame, 2, 2);
     DrawEdge(dc, &frame, EDGE_RAISED, BF_RECT | BF_SOFT);
     const HGDIOBJ before = SelectObject(dc, row_font_ ? row_font_ : GetStockObject(SYSTEM_FONT));
@@ -227,7 +212,7 @@ void TabStrip::paint_plain(HDC dc) {
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < tabs.count(); ++i) {
             if ((i == chosen_) != (pass == 1)) continue;
-            RECT r = to_rect(tabs.tab(i));
+            RECT r = win_rect(tabs.tab(i));
             if (i == chosen_) {
                 r = {r.left - 2, r.top - 2, r.right + 2, r.bottom + 1};
                 FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
