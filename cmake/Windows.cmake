@@ -66,7 +66,7 @@ endfunction()
 tolsy_startup_window(bench_minimal_window "")
 # The same window with what tolsy.exe cannot leave out of its start-up: how near it can come.
 tolsy_startup_window(bench_floor_window TOLSY_STARTUP_FLOOR)
-# tolsy.exe's own resources, for its manifest: the same version of the common controls.
+# tolsy.exe's own resources, for its manifest: started as tolsy.exe is.
 target_sources(bench_floor_window PRIVATE ${CMAKE_BINARY_DIR}/generated/program/tolsy.rc)
 add_dependencies(bench_floor_window tolsy_resources)
 # The minimal window that loads the help viewer library, as tolsy.exe must, and nothing else.
